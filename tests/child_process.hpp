@@ -1,0 +1,26 @@
+// Runs a program as a child process with piped standard streams, the way a
+// judge runs the checker.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace harness {
+
+struct Outcome {
+  std::string out;
+  std::string err;
+  bool exited = false;  // false: killed by a signal, or by our timeout
+  int exit_code = -1;
+  bool timed_out = false;
+};
+
+enum class Stdin { close_after_input, keep_open };
+
+// Writes `input` to the child's standard input, then closes it or keeps it
+// open until the child has exited. The child is killed after `timeout`.
+Outcome run(const std::string& program, std::string_view input, Stdin mode = Stdin::close_after_input,
+            std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+}  // namespace harness
