@@ -30,12 +30,19 @@ std::string first_answers(int count) {
   return all.substr(0, end);
 }
 
+// All 30 on one line, with nothing after the last digit.
+std::string one_line_unterminated() {
+  std::string s = answers(" ");
+  s.pop_back();
+  return s;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Shapes, WholeInput,
     ::testing::Values(InputCase{"empty", "", "WA"}, InputCase{"only_blanks", " \n\t\n", "WA"},
                       InputCase{"one_per_line", answers("\n"), "AC"}, InputCase{"one_line", answers(" "), "AC"},
                       InputCase{"tabs", answers("\t"), "AC"}, InputCase{"crlf", answers("\r\n"), "AC"},
-                      InputCase{"no_final_newline", answers(" ").substr(0, answers(" ").size() - 1), "AC"},
+                      InputCase{"no_final_newline", one_line_unterminated(), "AC"},
                       InputCase{"leading_blank_lines", "\n\n  " + answers(), "AC"},
                       InputCase{"twenty_nine_then_end", first_answers(29), "WA"},
                       InputCase{"thirty_then_numbers", answers() + "31\n32\n", "AC"},
@@ -43,13 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
                       InputCase{"thirty_then_nan", answers() + "nan\n", "AC"},
                       InputCase{"thirty_then_binary", answers() + std::string("\0\xff\x80", 3), "AC"},
                       InputCase{"comma_separated", answers(","), "WA"},
-                      InputCase{"comma_after_last", answers(" ").substr(0, answers(" ").size() - 1) + ",", "AC"},
+                      InputCase{"comma_after_last", one_line_unterminated() + ",", "AC"},
                       InputCase{"word_first", "answer: 1\n", "WA"},
                       InputCase{"wrong_first_then_words", "7 oops\n", "WA"},
                       InputCase{"nan_first", "nan\n" + answers(), "WA"}, InputCase{"NaN_first", "NaN\n", "WA"},
                       InputCase{"negative_nan_first", "-nan\n", "WA"},
                       InputCase{"nan_payload_first", "nan(0x1)\n", "WA"},
-                      InputCase{"nan_in_the_middle", checker::answers("\n", 13, "NAN"), "WA"}),
+                      InputCase{"nan_in_the_middle", answers("\n", 13, "NAN"), "WA"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // One value against one reference; the other 29 slots hold the references.
