@@ -40,13 +40,9 @@ bool rounds_to(const mpq_class& t, double d) {
 
 double eps() { return std::bit_cast<double>(eps_bits); }
 
-// Relative bound of index i: |a[i]| * eps rounded to nearest, with the
-// hardware's rounding confirmed exactly.
-double relative_bound(std::size_t i) {
-  const double p = std::fabs(reference(i)) * eps();
-  EXPECT_TRUE(rounds_to(abs(exact(reference(i))) * exact(eps()), p)) << "index " << i;
-  return p;
-}
+// Relative bound of index i: |a[i]| * eps rounded to nearest (the setup test
+// below confirms the hardware's rounding exactly).
+double relative_bound(std::size_t i) { return std::fabs(reference(i)) * eps(); }
 
 // The acceptance rule, decided on exact values.
 bool accepts(std::size_t i, double v) {
@@ -128,6 +124,9 @@ class ExactRule : public ::testing::TestWithParam<std::size_t> {
   std::size_t index() const { return GetParam(); }
   double bound() const { return std::max(eps(), relative_bound(index())); }
 
+  // The last accepted double above (direction 1) or below (-1) the reference.
+  double edge(double direction) const { return last_accepted(index(), reference(index()) + 4 * direction * bound()); }
+
   void expect_verdict(const std::string& text, double value) {
     EXPECT_TRUE(checker::gives(checker::run(checker::answers("\n", index(), text)), verdict(accepts(index(), value))))
         << "index " << index() << ", value " << text;
@@ -139,15 +138,21 @@ TEST(ExactRuleSetup, ToleranceIsNearestDoubleToOneHundredThousandth) {
   EXPECT_EQ(eps(), 1e-5);
 }
 
+TEST(ExactRuleSetup, RelativeBoundsAreRoundedToNearest) {
+  for (std::size_t i = 0; i < checker::reference_bits.size(); ++i) {
+    EXPECT_TRUE(rounds_to(abs(exact(reference(i))) * exact(eps()), relative_bound(i))) << "index " << i;
+  }
+}
+
 // Both sides of both boundaries, spelled exactly in hex and as the shortest
 // decimal that reads back to the same double.
 TEST_P(ExactRule, BoundariesAreExact) {
   for (const double direction : {1.0, -1.0}) {
-    const double edge = last_accepted(index(), reference(index()) + 4 * direction * bound());
-    const double beyond = std::nextafter(edge, direction * infinity);
-    ASSERT_TRUE(accepts(index(), edge));
+    const double last = edge(direction);
+    const double beyond = std::nextafter(last, direction * infinity);
+    ASSERT_TRUE(accepts(index(), last));
     ASSERT_FALSE(accepts(index(), beyond));
-    for (const double v : {edge, beyond}) {
+    for (const double v : {last, beyond}) {
       expect_verdict(hex(v), v);
       expect_verdict(checker::shortest(v), v);
     }
@@ -159,8 +164,7 @@ TEST_P(ExactRule, BoundariesAreExact) {
 TEST_P(ExactRule, RandomValuesNearTheReference) {
   std::mt19937_64 rng(index() + 1);
   const double a = reference(index());
-  const std::array<double, 2> edges = {last_accepted(index(), a + 4 * bound()),
-                                       last_accepted(index(), a - 4 * bound())};
+  const std::array<double, 2> edges = {edge(1.0), edge(-1.0)};
   std::uniform_real_distribution<double> spread(-3.0, 3.0);
   std::uniform_int_distribution<int> ulps(-3, 3);
   std::uniform_int_distribution<int> digits(1, 20);
