@@ -7,52 +7,67 @@
 
 // Verdicts are defined on binary64 arithmetic rounded to nearest. These
 // settings would silently change them (fast-math also drops the NaN test).
-#if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
-#error "build without -ffast-math / -ffinite-math-only"
-#endif
-#if !defined(FLT_EVAL_METHOD) || FLT_EVAL_METHOD != 0
-#error "doubles must be evaluated as binary64 (on x86 use SSE2 math, e.g. -mfpmath=sse)"
+#if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__) || defined(_M_FP_FAST)
+#error "fast or finite-only math changes verdicts: build without -ffast-math, -Ofast, -ffinite-math-only or /fp:fast"
 #endif
 
-// Hex literals give each reference exactly; the decimal beside each is the
-// shortest text that converts to the same double.
+// Doubles must also be evaluated as doubles, not in a wider format (x87).
+// Before C++11 <cfloat> need not say how, so ask the compiler itself.
+#if defined(FLT_EVAL_METHOD)
+#if FLT_EVAL_METHOD != 0 && FLT_EVAL_METHOD != 1
+#error "double arithmetic is not evaluated as binary64: on 32-bit x86 build with -msse2 -mfpmath=sse"
+#endif
+#elif defined(__FLT_EVAL_METHOD__)
+#if __FLT_EVAL_METHOD__ != 0 && __FLT_EVAL_METHOD__ != 1
+#error "double arithmetic is not evaluated as binary64: on 32-bit x86 build with -msse2 -mfpmath=sse"
+#endif
+#elif defined(_MSC_VER)
+#if defined(_M_IX86) && (!defined(_M_IX86_FP) || _M_IX86_FP < 2)
+#error "double arithmetic is not evaluated as binary64: on 32-bit x86 build with /arch:SSE2"
+#endif
+#else
+#error "this compiler does not say how it evaluates double arithmetic (FLT_EVAL_METHOD)"
+#endif
+
+// The references, each written as the shortest decimal that converts to
+// exactly the intended double.
 const double a[30] = {
-    0x1.0000000000000p+0,   // 1.0
-    0x1.0000000000000p+0,   // 1.0
-    0x1.aaaaaaaa615dbp-1,   // 0.8333333333
-    0x1.8000000000000p+1,   // 3.0
-    0x1.437c5692b3cc5p-11,  // 0.000617
-    0x0.0p+0,               // 0.0
-    0x1.000008637bd06p+0,   // 1.0000005
-    0x1.0c6f7a0b5ed8dp-21,  // 5e-07
-    0x1.a36e2eb1c432dp-15,  // 5e-05
-    0x1.86a0000000000p+16,  // 100000.0
-    0x1.e848000000000p+19,  // 1000000.0
-    0x1.0000000000000p+1,   // 2.0
-    0x1.8000000000000p+1,   // 3.0
-    0x1.0000000000000p+0,   // 1.0
-    0x1.9000000000000p+5,   // 50.0
-    0x1.0000000000000p+0,   // 1.0
-    0x1.0000000000000p+1,   // 2.0
-    0x1.0000000000000p+2,   // 4.0
-    0x0.0p+0,               // 0.0
-    0x1.0000000000000p+0,   // 1.0
-    0x1.86a000000117bp+18,  // 400000.0000002605
-    0x1.869fc00055266p+19,  // 799998.0000406026
-    0x1.0279f632d0209p+1,   // 2.0193469761
-    0x1.86e9000000000p+16,  // 100073.0
-    0x1.0000000000000p+0,   // 1.0
-    0x1.8000000000000p+0,   // 1.5
-    0x1.c22aed44aecfap+11,  // 3601.3414634146
-    0x1.5f0de66ed732bp+8,   // 351.0542973781
-    0x1.01501abd36250p+0,   // 1.0051285469
-    0x1.995ccacc4d933p+0,   // 1.5990721463
+    1.0,
+    1.0,
+    0.8333333333,
+    3.0,
+    0.000617,
+    0.0,
+    1.0000005,
+    5e-07,
+    5e-05,
+    100000.0,
+    1000000.0,
+    2.0,
+    3.0,
+    1.0,
+    50.0,
+    1.0,
+    2.0,
+    4.0,
+    0.0,
+    1.0,
+    400000.0000002605,
+    799998.0000406026,
+    2.0193469761,
+    100073.0,
+    1.0,
+    1.5,
+    3601.3414634146,
+    351.0542973781,
+    1.0051285469,
+    1.5990721463,
 };
 
 double x;
 
 // Absolute bound, and relative factor for references above 1.
-constexpr double eps = 1e-5;
+const double eps = 1e-5;
 
 int main() {
   for (int i = 0; i < 30; ++i) {
