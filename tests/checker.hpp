@@ -8,8 +8,12 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "child_process.hpp"
 
@@ -46,20 +50,55 @@ inline std::string answers(std::string_view separator = "\n", std::size_t replac
   return s;
 }
 
+// The checker under test: CHECKER_PROGRAM if set (a build for another
+// platform, say), else the one built here.
+inline const std::string& program() {
+  static const std::string path = [] {
+    const char* set = std::getenv("CHECKER_PROGRAM");
+    return std::string(set != nullptr && *set != '\0' ? set : CHECKER_PATH);
+  }();
+  return path;
+}
+
+// The command that runs it: CHECKER_LAUNCHER's words (an emulator such as
+// "qemu-aarch64" or "wine64"), if set, then the program.
+inline std::vector<std::string> command() {
+  std::vector<std::string> words;
+  if (const char* launcher = std::getenv("CHECKER_LAUNCHER")) {
+    std::istringstream in(launcher);
+    for (std::string word; in >> word;) words.push_back(word);
+  }
+  words.push_back(program());
+  return words;
+}
+
+// The one expectation that depends on the platform: a Windows program (a PE
+// image, which starts with "MZ") writes its text-mode standard output with
+// CR LF line ends.
+inline std::string verdict_line(std::string_view verdict) {
+  static const bool windows = [] {
+    std::ifstream image(program(), std::ios::binary);
+    std::string magic(2, '\0');
+    image.read(magic.data(), 2);
+    return image && magic == "MZ";
+  }();
+  return std::string(verdict) + (windows ? "\r\n" : "\n");
+}
+
 inline harness::Outcome run(std::string_view input, harness::Stdin mode = harness::Stdin::close_after_input) {
-  return harness::run(CHECKER_PATH, input, mode);
+  static const std::vector<std::string> words = command();
+  return harness::run(words, input, mode);
 }
 
 // A proper run: exactly the verdict line on standard output, nothing on
 // standard error, exit status 0, and no hang.
 inline ::testing::AssertionResult gives(const harness::Outcome& r, std::string_view verdict) {
-  if (r.timed_out) return ::testing::AssertionFailure() << "no verdict before the timeout";
-  if (!r.exited || r.exit_code != 0)
-    return ::testing::AssertionFailure() << "exit code " << r.exit_code << (r.exited ? "" : " (killed)");
-  if (!r.err.empty()) return ::testing::AssertionFailure() << "standard error: " << r.err;
-  if (r.out != std::string(verdict) + "\n")
-    return ::testing::AssertionFailure() << "standard output: [" << r.out << "]";
-  return ::testing::AssertionSuccess();
+  if (!r.timed_out && r.exited && r.exit_code == 0 && r.err.empty() && r.out == verdict_line(verdict))
+    return ::testing::AssertionSuccess();
+  auto failure = ::testing::AssertionFailure();
+  if (r.timed_out) failure << "no verdict before the timeout; ";
+  return failure << "exit code " << r.exit_code << (r.exited ? "" : " (killed)") << ", standard output [" << r.out
+                 << "], standard error [" << r.err << "]";
 }
 
 }  // namespace checker

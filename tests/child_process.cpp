@@ -45,7 +45,8 @@ bool drain(int fd, std::string& into) {
 
 }  // namespace
 
-Outcome run(const std::string& program, std::string_view input, Stdin mode, std::chrono::milliseconds timeout) {
+Outcome run(const std::vector<std::string>& command, std::string_view input, Stdin mode,
+            std::chrono::milliseconds timeout) {
   // A child that stops reading early must not kill us with SIGPIPE.
   signal(SIGPIPE, SIG_IGN);
 
@@ -61,15 +62,17 @@ Outcome run(const std::string& program, std::string_view input, Stdin mode, std:
   posix_spawn_file_actions_adddup2(&actions, out.write, STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(&actions, err.write, STDERR_FILENO);
   pid_t pid = 0;
-  std::array<char*, 2> argv{const_cast<char*>(program.c_str()), nullptr};
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  std::vector<char*> argv;
+  for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  const int spawned = posix_spawnp(&pid, argv.front(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close_fd(in.read);
   close_fd(out.write);
   close_fd(err.write);
   if (spawned != 0) {
     errno = spawned;
-    fail(program.c_str());
+    fail(argv.front());
   }
 
   Outcome result;

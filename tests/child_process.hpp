@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace harness {
 
@@ -18,9 +19,10 @@ struct Outcome {
 
 enum class Stdin { close_after_input, keep_open };
 
-// Writes `input` to the child's standard input, then closes it or keeps it
-// open until the child has exited. The child is killed after `timeout`.
-Outcome run(const std::string& program, std::string_view input, Stdin mode = Stdin::close_after_input,
+// Runs `command` (a program, found on PATH if it has no slash, and its
+// arguments), writes `input` to its standard input, then closes it or keeps
+// it open until the child has exited. The child is killed after `timeout`.
+Outcome run(const std::vector<std::string>& command, std::string_view input, Stdin mode = Stdin::close_after_input,
             std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 }  // namespace harness
