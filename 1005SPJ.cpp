@@ -1,6 +1,12 @@
 // Answer checker: reads a contestant's numbers from standard input, compares
 // the first 30 with the built-in references and prints "AC" or "WA".
 // Exit status is 0 for either verdict.
+
+// MSVC would warn that scanf is deprecated in favour of its scanf_s.
+#if defined(_MSC_VER) && !defined(_CRT_SECURE_NO_WARNINGS)
+#define _CRT_SECURE_NO_WARNINGS
+#endif
+
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
