@@ -20,11 +20,12 @@
 // Doubles must also be evaluated as doubles, not in a wider format (x87).
 // Before C++11 <cfloat> need not say how, so ask the compiler itself.
 #if defined(FLT_EVAL_METHOD)
-#if FLT_EVAL_METHOD != 0 && FLT_EVAL_METHOD != 1
-#error "double arithmetic is not evaluated as binary64: on 32-bit x86 build with -msse2 -mfpmath=sse"
-#endif
+#define EVAL_METHOD FLT_EVAL_METHOD
 #elif defined(__FLT_EVAL_METHOD__)
-#if __FLT_EVAL_METHOD__ != 0 && __FLT_EVAL_METHOD__ != 1
+#define EVAL_METHOD __FLT_EVAL_METHOD__
+#endif
+#if defined(EVAL_METHOD)
+#if EVAL_METHOD != 0 && EVAL_METHOD != 1
 #error "double arithmetic is not evaluated as binary64: on 32-bit x86 build with -msse2 -mfpmath=sse"
 #endif
 #elif defined(_MSC_VER)
