@@ -28,13 +28,13 @@ spelling() {
 
 # One cell: build, then both examples must give their verdict.
 cell() {
-  local compiler=$1 std=$2 level=$3 linking=$4
+  local compiler=$1 std=$2 level=$3 linking=$4 spelled=$5
   local bin
   bin=$(target_binary "$out" "$compiler" "$std" "${level#-}" "$linking")
   local warnings=(-Wall -Wextra -Wpedantic -Werror) link=()
   [[ $linking == static ]] && link=(-static)
   # shellcheck disable=SC2046 # the flags' words are meant to split
-  if ! "$(target_compiler "$compiler")" $(target_flags "$compiler") -std="$(spelling "$(target_compiler "$compiler")" "$std")" \
+  if ! "$(target_compiler "$compiler")" $(target_flags "$compiler") -std="$spelled" \
     "$level" "${link[@]}" "${warnings[@]}" -o "$bin" 1005SPJ.cpp >"$bin.log" 2>&1; then
     echo "FAIL $compiler $std $level $linking: does not build cleanly: $(head -c 300 "$bin.log" | tr "\n" " ")"
     return 0
@@ -51,14 +51,15 @@ cell() {
 }
 
 cells() {
-  local compiler std level linking
+  local compiler std spelled level linking
   for compiler in "${native_compilers[@]}" "${cross_targets[@]}"; do
     for std in "${standards[@]}"; do
+      spelled=$(spelling "$(target_compiler "$compiler")" "$std")
       for level in "${levels[@]}"; do
         for linking in static dynamic; do
           # Cross builds are static: the emulators run them without a sysroot.
           [[ $linking == dynamic && " ${cross_targets[*]} " == *" $compiler "* ]] && continue
-          echo "$compiler $std $level $linking"
+          echo "$compiler $std $level $linking $spelled"
         done
       done
     done
@@ -66,7 +67,7 @@ cells() {
 }
 
 target_setup
-export -f cell spelling target_binary target_compiler target_flags target_launcher target_line_end
+export -f cell target_binary target_compiler target_flags target_launcher target_line_end
 export out wine_bin
 cells | xargs -P "$(nproc)" -L 1 bash -c 'cell "$@"' _ >"$out/results.txt"
 
