@@ -55,13 +55,28 @@ for input in "$problem"/data/*/*.in "$problem"/data/*/*/*.in; do
 done
 check "every test case has an answer file" 0 $missing
 
+# A judge host as the package format promises it: c++ works, g++ fails (or
+# is missing), and CXX is unset. The failing g++ comes first on the path.
+mkdir "$work/bin"
+printf '#!/bin/sh\nexit 1\n' >"$work/bin/g++"
+chmod +x "$work/bin/g++"
+host_build() { # folder [CXX]
+  (
+    cd "$work/elsewhere" || exit
+    PATH="$work/bin:$PATH"
+    unset CXX
+    [ $# -lt 2 ] || export CXX="$2"
+    "$1/build"
+  ) >/dev/null 2>&1
+}
+
 # What a package verifier does with a validator folder, in each layout.
 layout() { # name folder
   (cd "$2" && test -f build && test -f run && test -f 1005SPJ.cpp && test -f README.md)
   check "$1: build, run, 1005SPJ.cpp and README.md in place" 0 $?
   check "$1: run before build is a judge error" error "$(judge_error "$(validate "$2" "$repo/examples/accepted.txt")")"
-  (cd "$work/elsewhere" && "$2/build") >/dev/null 2>&1
-  check "$1: build from another directory" 0 $?
+  host_build "$2"
+  check "$1: build from another directory with c++, g++ failing" 0 $?
   check "$1: accepted answer" 42 "$(validate "$2" "$repo/examples/accepted.txt")"
   check "$1: rejected answer" 43 "$(validate "$2" "$repo/examples/rejected.txt")"
   check "$1: empty answer" 43 "$(validate "$2" /dev/null)"
@@ -80,6 +95,20 @@ layout 2023-07 "$problem/output_validator"
 # The rest concerns the scripts themselves, so one layout will do.
 grep -qx "checker verdict: WA" "$work/feedback/judgemessage.txt"
 check "verdict noted in the feedback directory" 0 $?
+
+# CXX, when the host sets it, names the compiler instead of c++.
+cat >"$work/bin/their-c++" <<'EOF'
+#!/bin/sh
+echo "$*" >>"$0.log"
+exec c++ "$@"
+EOF
+chmod +x "$work/bin/their-c++"
+rm -f "$package/1005SPJ"
+host_build "$package" their-c++
+check "build with CXX set" 0 $?
+grep -q 1005SPJ.cpp "$work/bin/their-c++.log" 2>/dev/null
+check "build compiles with \$CXX" 0 $?
+check "accepted answer after building with \$CXX" 42 "$(validate "$package" "$repo/examples/accepted.txt")"
 
 # Judging systems may also start it through a relative path.
 (cd "$problem" && timeout 10 "${package#"$problem"/}/run" in ans "$work/feedback" <"$repo/examples/accepted.txt" >/dev/null 2>&1)
